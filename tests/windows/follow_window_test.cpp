@@ -235,9 +235,13 @@ TEST_F(FollowWindowTest, a_trickling_server_is_cut_off_on_time_and_the_next_peri
   // The first answer's body comes at 200 bytes a second. The server asks for the user name and
   // password the address carries, which nothing shows.
   const std::string port = FileText(HostPath(ORVEL_FOLLOW_SERVER_STATE) / "port");
-  const auto started = std::chrono::steady_clock::now();
   StartFollowing("http://teacher:s3cret@127.0.0.1:" + port + "/auth/trickle-body/" + served +
                  "/{class}.yaml");
+  // Timed from the server's first sight of the request (heard within one 50 ms look), not from
+  // the window's start-up before it.
+  const std::string asked = "GET /auth/trickle-body/" + served + "/初二3班.yaml";
+  ASSERT_TRUE(WaitFor([&] { return Heard(asked + " 401") >= 1; }, kArriveMs));
+  const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(WaitFor([&] { return Failed(); }, 45000)) << Tip();
   const auto ended = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - started);
@@ -251,7 +255,7 @@ TEST_F(FollowWindowTest, a_trickling_server_is_cut_off_on_time_and_the_next_peri
 
   // The next period asks again, and the timetable comes.
   ASSERT_TRUE(WaitFor([&] { return Cells() == test::kAlternatingTable; }, kArriveMs)) << Tip();
-  EXPECT_EQ(Heard("GET /auth/trickle-body/" + served + "/初二3班.yaml 200"), 1);
+  EXPECT_EQ(Heard(asked + " 200"), 1);
 }
 
 TEST_F(FollowWindowTest, a_file_on_a_share_is_shown_left_alone_while_unchanged_and_followed) {
