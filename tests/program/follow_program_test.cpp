@@ -1,8 +1,8 @@
 // A classroom PC that follows the timetable its school publishes (follow.ini): fetched in the
 // background after the window is up, refreshed every period, kept when a fetch fails, managed
 // while followed; the network is the headless backend's server in memory.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "cses_week.h"
 #include "panel_fixture.h"
@@ -37,10 +37,10 @@ class FollowTest : public ::testing::Test {
 
   // The program folder with the PC's own timetable and follow.ini, and the program built on
   // it, not started yet: the test sets up the server first.
-  void Prepare() {
+  void Prepare(std::string_view followIni = kFollowIni) {
     WriteTimetable(folder.path(), "Schedule.csv", WeekTable());
     SettingsFile().Write(folder.path());
-    WriteAnsiFile(folder.path() / "follow.ini", kFollowIni);
+    WriteAnsiFile(folder.path() / "follow.ini", followIni);
     app = std::make_unique<PanelProgram>(folder.path());
     app->platform.SetNow(kWednesday, 10 * 3600);
   }
@@ -49,11 +49,12 @@ class FollowTest : public ::testing::Test {
     const headless::ShellIconRecord* icon = app->platform.tray().Icon(app->window());
     return icon ? AnsiToUtf8(icon->tipAnsi) : "<no icon>";
   }
-  std::size_t Balloons() {
-    const auto& ops = app->platform.tray().Ops();
-    return static_cast<std::size_t>(
-        std::count_if(ops.begin(), ops.end(),
-                      [](const headless::TrayOp& op) { return op.kind == TrayOpKind::Modify; }));
+  std::size_t Balloons() { return BalloonTexts().size(); }
+  std::vector<std::string> BalloonTexts() {
+    std::vector<std::string> texts;
+    for (const headless::TrayOp& op : app->platform.tray().Ops())
+      if (op.kind == TrayOpKind::Modify) texts.push_back(AnsiToUtf8(op.record.balloonTextAnsi));
+    return texts;
   }
   // The right-click menu with its item picked by caption (or none); the lines it showed about
   // the source, between the first separator and "立即更新".
@@ -203,6 +204,46 @@ TEST_F(FollowTest, an_offline_start_shows_the_last_good_copy_and_says_where_it_c
   app->platform.Advance(1);
   EXPECT_EQ(app->Cells(), kAlternatingTable);
   EXPECT_EQ(Tip(), "Tessaly2\n已同步 10:00");
+}
+
+TEST_F(FollowTest, a_teachers_own_file_is_kept_once_and_the_sources_password_never_shows) {
+  WriteTimetable(folder.path(), "初二3班.csv", FullWeekTable());
+  const std::string own = Bytes(Scd("初二3班.csv"));
+  Prepare("source=https://me:s3cret@school.example/tt/{class}.yaml\r\nclass=初二3班\r\n");
+  const std::string url = "https://me:s3cret@school.example/tt/%E5%88%9D%E4%BA%8C3%E7%8F%AD.yaml";
+  Http().Serve(url, std::string(kAlternatingWeek), "\"v1\"");
+  app->Start();
+  app->platform.Advance(1);
+
+  EXPECT_EQ(app->Cells(), kAlternatingTable);
+  EXPECT_EQ(Bytes(Scd("初二3班.csv.bak")), own);
+  EXPECT_EQ(BalloonTexts(),
+            (std::vector<std::string>{
+                "学校的课表已写入 scd\\初二3班.csv，原来的同名课表另存为 scd\\初二3班.csv.bak。"}));
+
+  // Changed at the school, then unreachable: the copy is the program's own, so nothing more is
+  // kept; the failure's balloon, the tip, the menu and a refusal name the source without the
+  // password.
+  Http().Serve(url, Changed(std::string(kAlternatingWeek)), "\"v2\"");
+  PickFromMenu("立即更新");
+  app->platform.Advance(1);
+  EXPECT_EQ(app->Cells()[2][7], "美术");
+  Http().Fail(url, "无法连接服务器");
+  PickFromMenu("立即更新");
+  app->platform.Advance(1);
+  const ProgramFolder desktop;
+  const std::filesystem::path dropped = desktop.path() / "放下.csv";
+  std::ofstream(dropped, std::ios::binary) << "2,3\r\n节次,时间,一\r\n1,8:00-8:45,语文\r\n";
+  ASSERT_TRUE(headless::DropFiles(app->window(), {Utf8FromPath(dropped)}));
+  std::vector<std::string> shown = BalloonTexts();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], "来源：https://school.example/tt/初二3班.yaml\n无法连接服务器");
+  const std::vector<std::string> menu = PickFromMenu("");
+  shown.insert(shown.end(), menu.begin(), menu.end());
+  shown.push_back(Tip());
+  shown.push_back(app->dialogs().Messages().back().text);
+  for (const std::string& text : shown) EXPECT_EQ(text.find("s3cret"), std::string::npos) << text;
+  EXPECT_FALSE(std::filesystem::exists(Scd("初二3班.csv.2.bak")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -201,6 +202,7 @@ TEST_F(FollowWindowTest, failures_leave_the_last_good_timetable_and_the_disk_as_
       {"server down", Address("down_port", "/" + served + "/{class}.yaml"), "无法连接服务器"},
       {"status 500", Address("port", "/status/500/{class}.yaml"), "服务器返回 500"},
       {"body over 1 MB", Address("port", "/big/{class}.yaml"), "文件太大"},
+      {"body cut short", Address("port", "/short/{class}.yaml"), "下载不完整"},
       {"broken file", Address("port", "/" + served + "/坏/{class}.yaml"), "课表文件有误"},
       {"four redirects", Address("port", "/redirect/4/" + served + "/坏日程/{class}.yaml"),
        "重定向过多"},
@@ -226,6 +228,34 @@ TEST_F(FollowWindowTest, failures_leave_the_last_good_timetable_and_the_disk_as_
     program.reset();
     wintest::Pump();
   }
+}
+
+TEST_F(FollowWindowTest, a_trickling_server_is_cut_off_on_time_and_the_next_period_fetches_again) {
+  Serve("初二3班.yaml", std::string(test::kAlternatingWeek));
+  // The first answer's body comes at 200 bytes a second. The server asks for the user name and
+  // password the address carries, which nothing shows.
+  const std::string port = FileText(HostPath(ORVEL_FOLLOW_SERVER_STATE) / "port");
+  StartFollowing("http://teacher:s3cret@127.0.0.1:" + port + "/auth/trickle-body/" + served +
+                 "/{class}.yaml");
+  // Timed from the server's first sight of the request (heard within one 50 ms look), not from
+  // the window's start-up before it.
+  const std::string asked = "GET /auth/trickle-body/" + served + "/初二3班.yaml";
+  ASSERT_TRUE(WaitFor([&] { return Heard(asked + " 401") >= 1; }, kArriveMs));
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WaitFor([&] { return Failed(); }, 45000)) << Tip();
+  const auto ended = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - started);
+  std::printf("the trickled request ended after %lld ms: %s\n",
+              static_cast<long long>(ended.count()), Tip().c_str());
+  EXPECT_LE(ended, 32s);
+  EXPECT_NE(Tip().find("连接超时"), std::string::npos) << Tip();
+  const ui::TrayRecord& tray = program->state().tray.record();
+  for (const std::string& shown : {Tip(), AnsiToUtf8(tray.balloonTextAnsi)})
+    EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
+
+  // The next period asks again, and the timetable comes.
+  ASSERT_TRUE(WaitFor([&] { return Cells() == test::kAlternatingTable; }, kArriveMs)) << Tip();
+  EXPECT_EQ(Heard(asked + " 200"), 1);
 }
 
 TEST_F(FollowWindowTest, a_file_on_a_share_is_shown_left_alone_while_unchanged_and_followed) {

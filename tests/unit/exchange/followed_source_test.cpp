@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "exchange/follow_settings.h"
@@ -21,10 +22,23 @@ TEST(followed_source_test, sources_become_addresses_day_lists_and_names_in_scd) 
       {"https://edu.example.internal/tt/{class}.yaml", "初二(3)班", SourceKind::Web,
        "https://edu.example.internal/tt/%E5%88%9D%E4%BA%8C(3)%E7%8F%AD.yaml",
        "https://edu.example.internal/tt/days.csv", "初二(3)班.csv"},
-      // A query stays with the timetable; a name already escaped is read as its characters.
-      {"HTTP://nas:8080/%E8%AF%BE%E8%A1%A8/a b.YML?v=2", "", SourceKind::Web,
-       "HTTP://nas:8080/%E8%AF%BE%E8%A1%A8/a%20b.YML?v=2",
-       "HTTP://nas:8080/%E8%AF%BE%E8%A1%A8/days.csv", "a b.csv"},
+      // A query (a signed link) stays with both files; a name already escaped is read as its
+      // characters; a fragment is not sent.
+      {"HTTP://nas:8080/%E8%AF%BE%E8%A1%A8/a b.YML?v=2&sig=x#top", "", SourceKind::Web,
+       "HTTP://nas:8080/%E8%AF%BE%E8%A1%A8/a%20b.YML?v=2&sig=x",
+       "HTTP://nas:8080/%E8%AF%BE%E8%A1%A8/days.csv?v=2&sig=x", "a b.csv"},
+      // The class name is one part of the file's name, whatever it holds.
+      {"https://s/tt/{class}.yaml", "%2e%2e", SourceKind::Web, "https://s/tt/%252e%252e.yaml",
+       "https://s/tt/days.csv", "%2e%2e.csv"},
+      {"https://s/tt/{class}.yaml", "1&token=x", SourceKind::Web, "https://s/tt/1%26token%3Dx.yaml",
+       "https://s/tt/days.csv", "1&token=x.csv"},
+      {"https://s/tt/{class}.yaml?k=1", "A#1", SourceKind::Web, "https://s/tt/A%231.yaml?k=1",
+       "https://s/tt/days.csv?k=1", "A#1.csv"},
+      {"https://s/tt/{class}.csv", "100%", SourceKind::Web, "https://s/tt/100%25.csv",
+       "https://s/tt/days.csv", "100%.csv"},
+      // A user name and password go with the requests.
+      {"https://me:p%40ss@s/tt/a.yaml", "", SourceKind::Web, "https://me:p%40ss@s/tt/a.yaml",
+       "https://me:p%40ss@s/tt/days.csv", "a.csv"},
       {R"(\\server\share\课表\{class}.csv)", "初一1班", SourceKind::File,
        R"(\\server\share\课表\初一1班.csv)", R"(\\server\share\课表\days.csv)", "初一1班.csv"},
       {" D:/课表/全校.yaml ", "", SourceKind::File, "D:/课表/全校.yaml", "D:/课表/days.csv",
@@ -49,12 +63,21 @@ TEST(followed_source_test, sources_become_addresses_day_lists_and_names_in_scd) 
       {"https://school/tt/week.xlsx", "", ".yaml"},
       {"https://school/tt/{class}.yaml", "", "/class"},
       {"https://school/tt/{class}.yaml", "../初二", "../初二"},
+      // A value that would become a line of follow.ini.
+      {"https://school/tt/{class}.yaml", "3班\r\nsource=https://x/y.yaml", "班级名中不能有换行符"},
+      {"https://school/tt/a.yaml", "3班\nminutes=5", "班级名中不能有换行符"},
+      {"https://school/tt/a.yaml\tb", "", "来源中不能有换行符"},
+      // Never the password, not even in a refusal.
+      {"https://me:secret@school/tt/", "", "https://school/tt/"},
   };
   for (const auto& c : refused) {
     const SourceResolution resolved = ResolveSource(c.source, c.className);
     EXPECT_FALSE(resolved.source.has_value()) << c.source;
     EXPECT_NE(resolved.problem.find(c.named), std::string::npos) << resolved.problem;
+    EXPECT_EQ(resolved.problem.find("secret"), std::string::npos) << resolved.problem;
   }
+  EXPECT_EQ(ResolveSource("https://me:p%40ss@s/tt/{class}.yaml", "初二").source->shown,
+            "https://s/tt/初二.yaml");
 }
 
 TEST(followed_source_test, follow_ini_reads_as_staff_write_it_and_writes_back_the_same) {
@@ -71,11 +94,16 @@ TEST(followed_source_test, follow_ini_reads_as_staff_write_it_and_writes_back_th
   for (const FollowSettings& settings :
        {FollowSettings{"https://edu/tt/{class}.yaml", "初二(3)班", 45},
         FollowSettings{"https://edu/tt/{class}.yaml", "Ａ班😀", 30}}) {
-    const std::string bytes = FormatFollowSettings(settings);
-    EXPECT_EQ(ParseFollowSettings(bytes), settings) << bytes;
+    const std::optional<std::string> bytes = FormatFollowSettings(settings);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(ParseFollowSettings(*bytes), settings) << *bytes;
   }
   EXPECT_EQ(FormatFollowSettings({"s.csv", "初二", 30}),
             Utf8ToAnsi("source=s.csv\r\nclass=初二\r\nminutes=30\r\n"));
+  // A value never becomes a line of its own.
+  EXPECT_EQ(FormatFollowSettings({"https://edu/a.yaml", "3班\r\nsource=https://x/y.yaml", 30}),
+            std::nullopt);
+  EXPECT_EQ(FormatFollowSettings({"https://edu/a.yaml\nclass=x", "", 30}), std::nullopt);
 }
 
 TEST(followed_source_test, a_day_list_is_kept_only_when_it_is_a_day_list_of_a_sensible_size) {
@@ -97,6 +125,46 @@ TEST(followed_source_test, a_day_list_is_kept_only_when_it_is_a_day_list_of_a_se
   for (const auto& c : cases)
     EXPECT_EQ(!DayListProblem(c.bytes).has_value(), c.acceptable) << c.bytes;
   EXPECT_EQ(DayListProblem("2026-10-01,放假\nbad\n"), "第 2 行无法识别");
+}
+
+// A server whose answers the test sets by address; anything else is a 404.
+class ScriptedHttp : public ui::Http {
+ public:
+  ui::HttpAnswer Get(const ui::HttpRequest& request) override {
+    const auto it = answers.find(request.url);
+    if (it != answers.end()) return it->second;
+    ui::HttpAnswer missing;
+    missing.outcome = ui::HttpOutcome::Missing;
+    missing.status = 404;
+    return missing;
+  }
+  std::map<std::string, ui::HttpAnswer> answers;
+};
+
+ui::HttpAnswer Status(int status) {
+  ui::HttpAnswer answer;
+  answer.status = status;
+  answer.problem = "服务器返回 " + std::to_string(status);
+  return answer;
+}
+
+TEST(followed_source_test,
+     a_day_list_the_server_forbids_is_no_day_list_but_a_timetable_is_a_failure) {
+  const FollowedSource source = *ResolveSource("https://s/tt/a.yaml?sig=1", "").source;
+  ScriptedHttp http;
+  http.answers[source.timetable].outcome = ui::HttpOutcome::Fetched;
+  http.answers[source.timetable].status = 200;
+  http.answers["https://s/tt/days.csv?sig=1"] = Status(403);
+  const FetchRound round = FetchSource(http, source, {}, {});
+  EXPECT_EQ(round.timetable.outcome, FetchOutcome::Fetched);
+  ASSERT_TRUE(round.dayList.has_value());
+  EXPECT_EQ(round.dayList->outcome, FetchOutcome::Missing);
+  EXPECT_EQ(UpdateSchoolDayList(*round.dayList, {}).outcome, UpdateOutcome::Unchanged);
+
+  http.answers["https://s/tt/days.csv?sig=1"] = Status(500);
+  EXPECT_EQ(FetchSource(http, source, {}, {}).dayList->outcome, FetchOutcome::Failed);
+  http.answers[source.timetable] = Status(403);
+  EXPECT_EQ(FetchSource(http, source, {}, {}).timetable.problem, "服务器返回 403");
 }
 
 }  // namespace
