@@ -36,20 +36,13 @@ using wintest::PumpFor;
 constexpr int kArriveMs = 15000;
 const std::string kRefusal = "此课表由学校统一管理（来源：";
 
-// A host path handed over by the build: under Wine the host's root is drive Z:.
-fs::path HostPath(const char* path) {
-  std::string p = path;
-  if (!p.empty() && p.front() == '/') p = "Z:" + p;
-  return fs::path(p);
-}
-
 std::string FileText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string Address(const std::string& portFile, const std::string& path) {
-  return "http://127.0.0.1:" + FileText(HostPath(ORVEL_FOLLOW_SERVER_STATE) / portFile) + path;
+  return "http://127.0.0.1:" + FileText(wintest::HostPath(ORVEL_FOLLOW_SERVER_STATE) / portFile) + path;
 }
 
 // Pumps messages until `done` holds, for at most `ms`.
@@ -119,7 +112,7 @@ class FollowWindowTest : public ::testing::Test {
   }
 
   void Serve(const std::string& name, const std::string& bytes) {
-    const fs::path file = HostPath(ORVEL_FOLLOW_SERVER_ROOT) / served / PathFromUtf8(name);
+    const fs::path file = wintest::HostPath(ORVEL_FOLLOW_SERVER_ROOT) / served / PathFromUtf8(name);
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
@@ -146,7 +139,7 @@ class FollowWindowTest : public ::testing::Test {
   }
   // The requests the server heard for a path, with the status it gave.
   int Heard(const std::string& line) {
-    const std::string log = FileText(HostPath(ORVEL_FOLLOW_SERVER_STATE) / "log");
+    const std::string log = FileText(wintest::HostPath(ORVEL_FOLLOW_SERVER_STATE) / "log");
     int count = 0;
     for (std::size_t at = log.find(line + "\n"); at != std::string::npos;
          at = log.find(line + "\n", at + 1))
@@ -234,7 +227,7 @@ TEST_F(FollowWindowTest, a_trickling_server_is_cut_off_on_time_and_the_next_peri
   Serve("初二3班.yaml", std::string(test::kAlternatingWeek));
   // The first answer's body comes at 200 bytes a second. The server asks for the user name and
   // password the address carries, which nothing shows.
-  const std::string port = FileText(HostPath(ORVEL_FOLLOW_SERVER_STATE) / "port");
+  const std::string port = FileText(wintest::HostPath(ORVEL_FOLLOW_SERVER_STATE) / "port");
   StartFollowing("http://teacher:s3cret@127.0.0.1:" + port + "/auth/trickle-body/" + served +
                  "/{class}.yaml");
   // Timed from the server's first sight of the request (heard within one 50 ms look), not from
