@@ -199,6 +199,10 @@ TEST_F(FollowWindowTest, failures_leave_the_last_good_timetable_and_the_disk_as_
       {"broken file", Address("port", "/" + served + "/坏/{class}.yaml"), "课表文件有误"},
       {"four redirects", Address("port", "/redirect/4/" + served + "/坏日程/{class}.yaml"),
        "重定向过多"},
+      // Basic authentication would send the password as it is.
+      {"password over http",
+       Address("port", "/auth/" + served + "/坏日程/{class}.yaml").insert(7, "teacher:s3cret@"),
+       "服务器要求以明文发送密码，请改用 https"},
       // Last: its timetable is good and taken.
       {"broken day list", Address("port", "/" + served + "/坏日程/{class}.yaml"), "days.csv"},
   };
@@ -211,6 +215,9 @@ TEST_F(FollowWindowTest, failures_leave_the_last_good_timetable_and_the_disk_as_
     EXPECT_EQ(Cells(), lastGood);
     ASSERT_TRUE(WaitFor([&] { return Failed(); }, kArriveMs)) << Tip();
     EXPECT_NE(Tip().find(c.problem), std::string::npos) << Tip();
+    const std::string balloon = AnsiToUtf8(program->state().tray.record().balloonTextAnsi);
+    for (const std::string& shown : {Tip(), balloon})
+      EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
     EXPECT_EQ(FileText(folder.path() / "days.school.csv"),
               Utf8ToAnsi("2026-10-01,放假,国庆节\r\n"));
     // The broken day list's timetable is taken; nothing else is.
@@ -225,15 +232,12 @@ TEST_F(FollowWindowTest, failures_leave_the_last_good_timetable_and_the_disk_as_
 
 TEST_F(FollowWindowTest, a_trickling_server_is_cut_off_on_time_and_the_next_period_fetches_again) {
   Serve("初二3班.yaml", std::string(test::kAlternatingWeek));
-  // The first answer's body comes at 200 bytes a second. The server asks for the user name and
-  // password the address carries, which nothing shows.
-  const std::string port = FileText(wintest::HostPath(ORVEL_FOLLOW_SERVER_STATE) / "port");
-  StartFollowing("http://teacher:s3cret@127.0.0.1:" + port + "/auth/trickle-body/" + served +
-                 "/{class}.yaml");
+  // The first answer's body comes at 200 bytes a second.
+  StartFollowing(Address("port", "/trickle-body/" + served + "/{class}.yaml"));
   // Timed from the server's first sight of the request (heard within one 50 ms look), not from
   // the window's start-up before it.
-  const std::string asked = "GET /auth/trickle-body/" + served + "/初二3班.yaml";
-  ASSERT_TRUE(WaitFor([&] { return Heard(asked + " 401") >= 1; }, kArriveMs));
+  const std::string asked = "GET /trickle-body/" + served + "/初二3班.yaml";
+  ASSERT_TRUE(WaitFor([&] { return Heard(asked + " trickled") >= 1; }, kArriveMs));
   const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(WaitFor([&] { return Failed(); }, 45000)) << Tip();
   const auto ended = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -242,9 +246,6 @@ TEST_F(FollowWindowTest, a_trickling_server_is_cut_off_on_time_and_the_next_peri
               static_cast<long long>(ended.count()), Tip().c_str());
   EXPECT_LE(ended, 32s);
   EXPECT_NE(Tip().find("连接超时"), std::string::npos) << Tip();
-  const ui::TrayRecord& tray = program->state().tray.record();
-  for (const std::string& shown : {Tip(), AnsiToUtf8(tray.balloonTextAnsi)})
-    EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
 
   // The next period asks again, and the timetable comes.
   ASSERT_TRUE(WaitFor([&] { return Cells() == test::kAlternatingTable; }, kArriveMs)) << Tip();

@@ -82,6 +82,36 @@ TEST(followed_source_test, sources_become_addresses_day_lists_and_names_in_scd) 
             "https://s/tt/初二.yaml");
 }
 
+TEST(followed_source_test, a_password_never_shows_and_one_that_would_go_astray_is_refused) {
+  const struct {
+    std::string source, shown;
+    std::string refusedFor;  // the host a refusal names; empty when the source is taken
+  } cases[] = {
+      {"https://teacher:ab/cd@host/tt/a.csv", "https://host/tt/a.csv", "host"},
+      {"https://teacher:ab?cd@host:8443/tt/a.csv?v=2", "https://host:8443/tt/a.csv?v=2",
+       "host:8443"},
+      {"https://teacher:ab#cd@host/tt/a.csv#top", "https://host/tt/a.csv#top", "host"},
+      {"https://teacher:a@b/c@host/tt/a.csv", "https://host/tt/a.csv", "host"},
+      {"http://teacher:ab?cd@host", "http://host", "host"},
+      {"https://teacher:a%40b%2Fc%3F@host/tt/a.csv?v=2&sig=x#top",
+       "https://host/tt/a.csv?v=2&sig=x#top", ""},
+      {"https://host/tt/a.csv?to=me@school#x@y", "https://host/tt/a.csv?to=me@school#x@y", ""},
+      {R"(\\server\share\课表\a.csv)", R"(\\server\share\课表\a.csv)", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithoutCredentials(c.source), c.shown) << c.source;
+    const SourceResolution resolved = ResolveSource(c.source, "");
+    if (c.refusedFor.empty()) {
+      ASSERT_TRUE(resolved.source.has_value()) << c.source;
+      EXPECT_EQ(resolved.source->shown, c.shown);
+      continue;
+    }
+    EXPECT_FALSE(resolved.source.has_value()) << c.source;
+    EXPECT_EQ(shell::FollowProblemText(resolved.problem),
+              "服务器 " + c.refusedFor + " 的地址中，密码中的 / ? # 需写成 %2F %3F %23。");
+  }
+}
+
 TEST(followed_source_test, follow_ini_reads_as_staff_write_it_and_writes_back_the_same) {
   const std::string ansi = Utf8ToAnsi(
       "# 学校课表\r\nSOURCE = https://edu/tt/{class}.yaml \r\nClass=初二(3)班\r\nminutes=3\r\n"
